@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vorbix::import {
 
@@ -122,6 +124,39 @@ FirstEntryIndex readFirstEntryIndex(const QString &indexPath)
     return index;
 }
 
+namespace {
+
+// deu-eng's text is about 100 MB: it is inflated in pieces on two threads
+// (see forEachDictdEntryInPieces); more pieces than threads let a thread
+// that is done early take another.
+constexpr int kDeuEngPieces = 16;
+constexpr int kDeuEngThreads = 2;
+
+// The wanted headwords of one piece of deu-eng, each with the words of its
+// first entry in that piece (empty when firstEntryWordsOfText keeps none),
+// in file order.
+using PieceFirstEntries = QVector<std::pair<QString, QStringList>>;
+
+// The pieces' first entries joined in piece order: a headword's first entry
+// in the file is the one of the first piece that has it.
+QHash<QString, QStringList> joinFirstEntries(const std::vector<PieceFirstEntries> &pieces)
+{
+    QHash<QString, QStringList> result;
+    QSet<QString> seen;
+    for (const PieceFirstEntries &piece : pieces) {
+        for (const auto &[headword, words] : piece) {
+            if (seen.contains(headword))
+                continue;
+            seen.insert(headword);
+            if (!words.isEmpty())
+                result.insert(headword, words);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 QHash<QString, QStringList> firstEntryWords(const FirstEntryIndex &index, const QString &dictPath,
                                             const QSet<QString> &wanted, const QSet<QString> &englishWords)
 {
@@ -135,19 +170,20 @@ QHash<QString, QStringList> firstEntryWords(const FirstEntryIndex &index, const 
         if (keys.contains(index.lowerKeys.at(i)))
             entries.append(index.entries.at(i));
     }
-    QHash<QString, QStringList> result;
-    QSet<QString> seen;
-    forEachDictdEntry(dictPath, entries, [&](const DictdIndexEntry &, const QByteArray &bytes) {
-        const QString text = QString::fromUtf8(bytes);
-        const QString headword = headwordWithoutMarkup(headwordOfHeader(headerOfEntry(text)));
-        if (!wanted.contains(headword) || seen.contains(headword))
-            return;
-        seen.insert(headword);
-        const QStringList words = firstEntryWordsOfText(text, englishWords);
-        if (!words.isEmpty())
-            result.insert(headword, words);
-    });
-    return result;
+    // Each piece keeps its own first entries (and what it has seen); the
+    // pieces are joined in file order.
+    std::vector<PieceFirstEntries> pieces(kDeuEngPieces);
+    std::vector<QSet<QString>> seen(kDeuEngPieces);
+    forEachDictdEntryInPieces(dictPath, entries, kDeuEngPieces, kDeuEngThreads,
+                              [&](qsizetype piece, const DictdIndexEntry &, const QByteArray &bytes) {
+                                  const QString text = QString::fromUtf8(bytes);
+                                  const QString headword = headwordWithoutMarkup(headwordOfHeader(headerOfEntry(text)));
+                                  if (!wanted.contains(headword) || seen[piece].contains(headword))
+                                      return;
+                                  seen[piece].insert(headword);
+                                  pieces[piece].append({headword, firstEntryWordsOfText(text, englishWords)});
+                              });
+    return joinFirstEntries(pieces);
 }
 
 int addFirstEntryWords(QVector<ImportRow> &rows, const QHash<QString, QStringList> &firstWords, int maxItems)

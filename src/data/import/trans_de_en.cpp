@@ -2,6 +2,7 @@
 
 #include "data/import/dictd_entry.h"
 #include "data/import/input_file.h"
+#include "data/import/pieces_on_threads.h"
 #include "data/import/trans_de_en_internal.h"
 
 #include <algorithm>
@@ -109,27 +110,6 @@ struct LineState
         laterSensesOfLine.insert(later.laterSensesOfLine);
     }
 };
-
-// Runs `work(i)` for every piece i below `pieces` on `threads` threads (the
-// calling one among them), each taking the next piece not yet run: where
-// some pieces cost more than others, no thread idles while another still
-// has several to do. Each piece writes only its own state, which the caller
-// joins in piece order once all have run.
-template<typename Work>
-void runPiecesOnThreads(qsizetype pieces, int threads, const Work &work)
-{
-    std::atomic<qsizetype> next{0};
-    const auto runPieces = [&] {
-        for (qsizetype i = next++; i < pieces; i = next++)
-            work(i);
-    };
-    std::vector<std::future<void>> helpers;
-    for (int t = 1; t < std::min<qsizetype>(threads, pieces); ++t)
-        helpers.push_back(std::async(std::launch::async, runPieces));
-    runPieces();
-    for (std::future<void> &helper : helpers)
-        helper.get();
-}
 
 // Reads `text` with `readLines(from, to, linesBefore, state)` in `chunks`
 // pieces of about equal size, cut at line ends, on `threads` threads that

@@ -122,6 +122,63 @@ private Q_SLOTS:
                                                                 [](const DictdIndexEntry &, const QByteArray &) {}));
     }
 
+    void inflatesDictzipChunksInPiecesAsInOnePass()
+    {
+        // deu-eng as installed is a dictzip file with a chunk table; its
+        // runs of entries are inflated from their chunks on two threads. An
+        // entry every few hundred, whose texts cross chunk ends, one listed
+        // twice and the very last: however the entries are cut, the pieces
+        // joined in order give the texts of one pass.
+        const QString base = QStringLiteral("/usr/share/dictd/freedict-deu-eng");
+        if (!QFile::exists(base + QStringLiteral(".index")) || !QFile::exists(base + QStringLiteral(".dict.dz")))
+            QSKIP("FreeDict deu-eng is not installed");
+        const QVector<DictdIndexEntry> index = readDictdIndex(base + QStringLiteral(".index"));
+        QVector<DictdIndexEntry> entries;
+        for (qsizetype i = 0; i < index.size(); i += 373)
+            entries.append(index.at(i));
+        entries.append(index.at(373));
+        entries.append(index.back());
+        using Visit = std::pair<qint64, QByteArray>;
+        QVector<Visit> onePass;
+        forEachDictdEntry(base + QStringLiteral(".dict.dz"), entries,
+                          [&onePass](const DictdIndexEntry &entry, const QByteArray &text) {
+                              onePass.append({entry.offset, text});
+                          });
+        QVERIFY(onePass.size() > 1000);
+        for (const int pieces : {1, 2, 16, 200}) {
+            std::vector<QVector<Visit>> visits(pieces);
+            forEachDictdEntryInPieces(base + QStringLiteral(".dict.dz"), entries, pieces, 2,
+                                      [&visits](qsizetype piece, const DictdIndexEntry &entry, const QByteArray &text) {
+                                          visits[piece].append({entry.offset, text});
+                                      });
+            QVector<Visit> joined;
+            for (const QVector<Visit> &piece : visits)
+                joined.append(piece);
+            QCOMPARE(joined.size(), onePass.size());
+            QVERIFY2(joined == onePass, qPrintable(QStringLiteral("%1 pieces").arg(pieces)));
+        }
+    }
+
+    void readsAPlainGzipTextAsOnePiece()
+    {
+        // Without a chunk table (a plain gzip file) the text is read in one
+        // run, and an entry running past its end is still refused.
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("freedict-test"));
+        QVector<DictdIndexEntry> index =
+            writeDictionary(base, {QByteArray("house /haus/\ncasa\n"), QByteArray("tree\nárbol\n")});
+        QStringList texts;
+        forEachDictdEntryInPieces(base + QStringLiteral(".dict.dz"), index, 8, 2,
+                                  [&texts](qsizetype piece, const DictdIndexEntry &, const QByteArray &bytes) {
+                                      QCOMPARE(piece, 0);
+                                      texts.append(QString::fromUtf8(bytes));
+                                  });
+        QCOMPARE(texts, (QStringList{QStringLiteral("house /haus/\ncasa\n"), QString::fromUtf8("tree\nárbol\n")}));
+        index.back().length += 1000;
+        QVERIFY_THROWS_EXCEPTION(RecordError, forEachDictdEntryInPieces(base + QStringLiteral(".dict.dz"), index, 8, 2,
+                                                                        [](qsizetype, const DictdIndexEntry &, const QByteArray &) {}));
+    }
+
     void cleansTranslationLines_data()
     {
         QTest::addColumn<QString>("line");

@@ -2,8 +2,11 @@
 // fra-deu's and spa-deu's German words, looked up in trans-de-en. The lines
 // are real ones of the dictionaries.
 
+#include "data/import/dictd_entry.h"
+#include "data/import/dictzip_stream.h"
 #include "data/import/german_first_entry.h"
 #include "data/import/german_pivot.h"
+#include "data/import/markup_cleaning.h"
 #include "data/import/spanish_settling.h"
 
 #include "import_fixtures.h"
@@ -501,6 +504,55 @@ private Q_SLOTS:
                                                       "get-together <n>, being together <n>\n"),
                                        {}),
                  (QStringList{QStringLiteral("get-together"), QStringLiteral("being together")}));
+    }
+
+    void readsDeuEngFirstEntriesInPiecesAsInOnePass()
+    {
+        // deu-eng is inflated in pieces on two threads. Index keys with
+        // several entries (a word listed twice, or a noun and a verb whose
+        // keys are alike, "Essen" and "essen") are asked for: each headword
+        // takes the words of its first entry in the file, as one pass over
+        // the entries in file order gives them.
+        const QString base = QStringLiteral("/usr/share/dictd/freedict-deu-eng");
+        if (!QFile::exists(base + QStringLiteral(".index")) || !QFile::exists(base + QStringLiteral(".dict.dz")))
+            QSKIP("FreeDict deu-eng is not installed");
+        const FirstEntryIndex index = readFirstEntryIndex(base + QStringLiteral(".index"));
+        QVERIFY(index.readable);
+        QHash<QString, int> entriesOfKey;
+        for (const QString &key : index.lowerKeys)
+            ++entriesOfKey[key];
+        QVector<DictdIndexEntry> entries;
+        for (qsizetype i = 0; i < index.entries.size(); ++i) {
+            if (entriesOfKey.value(index.lowerKeys.at(i)) > 1 && qHash(index.lowerKeys.at(i)) % 8 == 0)
+                entries.append(index.entries.at(i));
+        }
+        QSet<QString> wanted;
+        forEachDictdEntry(base + QStringLiteral(".dict.dz"), entries, [&](const DictdIndexEntry &, const QByteArray &bytes) {
+            wanted.insert(headwordWithoutMarkup(headwordOfHeader(headerOfEntry(QString::fromUtf8(bytes)))));
+        });
+        QVERIFY(wanted.size() > 1000);
+        // One pass over the entries of the wanted words' keys, in file order.
+        QSet<QString> keys;
+        for (const QString &word : std::as_const(wanted))
+            keys.insert(word.toLower());
+        entries.clear();
+        for (qsizetype i = 0; i < index.entries.size(); ++i) {
+            if (keys.contains(index.lowerKeys.at(i)))
+                entries.append(index.entries.at(i));
+        }
+        QHash<QString, QStringList> onePass;
+        QSet<QString> seen;
+        forEachDictdEntry(base + QStringLiteral(".dict.dz"), entries, [&](const DictdIndexEntry &, const QByteArray &bytes) {
+            const QString text = QString::fromUtf8(bytes);
+            const QString headword = headwordWithoutMarkup(headwordOfHeader(headerOfEntry(text)));
+            if (!wanted.contains(headword) || seen.contains(headword))
+                return;
+            seen.insert(headword);
+            if (const QStringList words = firstEntryWordsOfText(text, {}); !words.isEmpty())
+                onePass.insert(headword, words);
+        });
+        QVERIFY(onePass.size() > 500);
+        QCOMPARE(firstEntryWords(index, base + QStringLiteral(".dict.dz"), wanted, {}), onePass);
     }
 };
 
