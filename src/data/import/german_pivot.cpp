@@ -181,16 +181,38 @@ QString foreignIndexKey(const QString &foreign)
 
 } // namespace
 
+namespace {
+
+// Whether a word is a placeholder object ("sb.", "sth", "sb's").
+bool isOnePlaceholder(QStringView word)
+{
+    return word == QLatin1String("sb.") || word == QLatin1String("sth.") || word == QLatin1String("sb")
+           || word == QLatin1String("sth") || word == QLatin1String("sb's") || word == QLatin1String("sb.'s");
+}
+
+// Whether an English item is one word in ASCII without a capital, blank,
+// hyphen or slash ("house", "don't"): englishPivotKey gives it back as it
+// is (unless it is a placeholder). Most items asked about are such words,
+// and the pivot is asked about every pair of the Spanish and French rows,
+// so they are passed through without building a lower-case copy and a list
+// of words.
+bool isOwnPivotKey(const QString &english)
+{
+    return !english.isEmpty() && std::all_of(english.cbegin(), english.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && !c.isUpper() && c != u' ' && c != u'-' && c != u'/';
+    });
+}
+
+} // namespace
+
 QString englishPivotKey(const QString &english)
 {
+    if (isOwnPivotKey(english))
+        return isOnePlaceholder(english) ? QString() : english;
     const QStringList words =
         english.toLower().replace(QLatin1Char('-'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto isOnePlaceholder = [](const QString &word) {
-        return word == QLatin1String("sb.") || word == QLatin1String("sth.") || word == QLatin1String("sb")
-               || word == QLatin1String("sth") || word == QLatin1String("sb's") || word == QLatin1String("sb.'s");
-    };
     // An object may be given as alternatives: "to disempower sb./sth.".
-    const auto isPlaceholder = [&isOnePlaceholder](const QString &word) {
+    const auto isPlaceholder = [](const QString &word) {
         const QStringList parts = word.split(QLatin1Char('/'));
         return std::all_of(parts.begin(), parts.end(), isOnePlaceholder);
     };

@@ -202,6 +202,13 @@ private Q_SLOTS:
         QTest::newRow("verb's preposition") << "to look after sb." << "look after";
         QTest::newRow("particle after the object") << "to put sth. off" << "put off";
         QTest::newRow("alternative objects") << "to disempower sb./sth." << "disempower";
+        // A lone word in lower case is its own key, unless it is an object.
+        QTest::newRow("plain word") << "house" << "house";
+        QTest::newRow("apostrophe") << "don't" << "don't";
+        QTest::newRow("capital") << "House" << "house";
+        QTest::newRow("lone object") << "sb" << "";
+        QTest::newRow("lone possessive") << "sb's" << "";
+        QTest::newRow("accented") << "Café" << "café";
     }
 
     void comparesEnglishWithoutItsFrame()
