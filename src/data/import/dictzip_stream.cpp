@@ -212,10 +212,8 @@ QVector<qsizetype> pieceStarts(const QVector<DictdIndexEntry> &entries, int piec
         if (index > starts.back())
             starts.append(index);
     }
-    if (entries.size() > starts.back())
-        starts.append(entries.size());
-    else
-        starts.back() = entries.size();
+    // No entry starts past the last one: every run holds an entry.
+    starts.append(entries.size());
     return starts;
 }
 
