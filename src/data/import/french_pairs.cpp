@@ -365,6 +365,22 @@ QString verbOfReflexive(const QString &item)
     return verb;
 }
 
+// Whether a row's items weigh as the translations of a phrase (see costOf):
+// a headword of several words. English often renders a French reflexive
+// verb by a phrase ("se coucher: go to bed", "se tromper: make a mistake"),
+// so the final ranking weighs a reflexive verb's items so too. The first
+// pass (`finalRanking` unset) only tells which English word each French
+// word means first, and that test compares the rows of different French
+// words: there a reflexive verb, one verb, weighs its items as a plain
+// verb's row does. Else "se retrancher: 1. give as an excuse, pretend"
+// would start with the phrase and "prétexter: give as an excuse, pretend"
+// with "pretend", and the reflexive would take the main-sense lead in
+// eng-fra's "give as an excuse: prétexter, se retrancher" by its form alone.
+bool itemsWeighAsPhraseTranslations(const QString &headword, bool finalRanking)
+{
+    return headword.contains(QLatin1Char(' ')) && (finalRanking || verbOfReflexive(headword).isEmpty());
+}
+
 double costOf(const QString &word, int placeBack, bool phraseHeadword, const WordRanks &ranks,
               bool unlistedCompound = false)
 {
@@ -1481,6 +1497,7 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
     for (DictdEntry &entry : merged) {
         const QVector<ReverseWord> back = backTo.value(entry.headword);
         const bool phraseHeadword = entry.headword.contains(QLatin1Char(' '));
+        const bool phraseCosts = itemsWeighAsPhraseTranslations(entry.headword, firstSenseFirst);
         QVector<Candidate> candidates;
         for (const QString &own : std::as_const(entry.translations)) {
             const auto found = std::find_if(back.begin(), back.end(),
@@ -1488,7 +1505,7 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
             const bool confirmed = found != back.end();
             const int placeBack = confirmed ? found->position : 0;
             candidates.append({own, true, confirmed,
-                               costOf(own, placeBack, phraseHeadword, targetRanks, unlistedCompound(own)), false,
+                               costOf(own, placeBack, phraseCosts, targetRanks, unlistedCompound(own)), false,
                                placeBack, confirmed && found->firstSense, confirmed && found->firstOfSorted,
                                confirmed && found->alone, confirmed && found->narrowed});
         }
@@ -1505,7 +1522,7 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
                 && isHeadwordLanguage(word.word) && !(links && links(entry.headword, word.word) > 0))
                 continue;
             candidates.append({word.word, false, true,
-                               costOf(word.word, word.position, phraseHeadword, targetRanks, unlistedCompound(word.word)),
+                               costOf(word.word, word.position, phraseCosts, targetRanks, unlistedCompound(word.word)),
                                false, word.position, word.firstSense, word.firstOfSorted, word.alone, word.narrowed});
         }
         // A word whose own row in the other direction starts with the
