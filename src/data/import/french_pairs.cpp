@@ -1145,6 +1145,36 @@ void putLinkedPhraseOfFirstSenseBeforeLaterLeader(
         candidates.move(found - candidates.begin(), 0);
 }
 
+// A headword with several entries (a noun and an adjective: "passant
+// <n, masc>: passer by" and "passant <adj>: busy") is ranked as one row, and
+// where the other direction neither confirms an item nor fills one in, and
+// no third pair of dictionaries links one, only the frequency list orders
+// the entries' words:
+// it favours a common word of a side use ("busy", usual only in "rue
+// passante") over the main entry's rarer or phrase-written word. The
+// dictionary lists the main entry first, and without other evidence that
+// order stands: the first entry's lead goes first. Not past a leader that
+// shares the headword's stem or looks like it: the headword's own English
+// word is the likelier main sense ("clinique <adj>: clinical" before
+// "clinique <n, fem>: nursing home").
+void putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart(QVector<Candidate> &candidates, const QString &headword,
+                                                             const QString &lead)
+{
+    if (lead.isEmpty() || candidates.isEmpty() || candidates.constFirst().word == lead)
+        return;
+    const QString folded = foldedLower(headword);
+    const QString leader = foldedLower(candidates.constFirst().word);
+    if (sharesStem(leader, folded) || looksAlike(leader, folded))
+        return;
+    if (std::any_of(candidates.begin(), candidates.end(),
+                    [](const Candidate &c) { return c.confirmed || c.linked || !c.own; }))
+        return;
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [&lead](const Candidate &c) { return c.word == lead; });
+    if (found != candidates.end())
+        candidates.move(found - candidates.begin(), 0);
+}
+
 // The words a French word is built on by a suffix ("ivresse" on
 // "ivre", "attaquant" on "attaquer", "lentement" on "lente" and "lent",
 // "pareillement" on "pareil"): the headword less the suffix, with the
@@ -1458,8 +1488,14 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
     // Merge the forward entries of one headword, keeping the first one's place.
     QVector<DictdEntry> merged;
     QHash<QString, qsizetype> position;
+    // The first entry's first item, of each headword with several entries
+    // (see putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart).
+    QHash<QString, QString> leadOfFirstEntry;
     for (DictdEntry &entry : forward) {
         const auto found = position.constFind(entry.headword);
+        if (found != position.constEnd() && !merged.at(*found).translations.isEmpty()
+            && !leadOfFirstEntry.contains(entry.headword))
+            leadOfFirstEntry.insert(entry.headword, merged.at(*found).translations.constFirst());
         if (found == position.constEnd()) {
             position.insert(entry.headword, merged.size());
             merged.append(std::move(entry));
@@ -2027,6 +2063,8 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
         }
         if (!phraseHeadword)
             putOwnFirstTwinBeforeLeaderWithTwinOfItsOwn(candidates, entry, reverseItems, givesFirst);
+        putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart(candidates, entry.headword,
+                                                                leadOfFirstEntry.value(entry.headword));
 
         // Its own translations are all kept, filled-in ones up to the cap. Of
         // a French word spelt with and without its ligature ("œuf", "oeuf"),

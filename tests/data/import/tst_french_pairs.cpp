@@ -2007,6 +2007,30 @@ private Q_SLOTS:
         QCOMPARE(firstOf(rankedRows(true), "se retrancher"), QStringLiteral("give as an excuse"));
     }
 
+    void keepsTheFirstEntrysLeadWhereNothingTellsTheEntriesApart()
+    {
+        // fra-eng 12885-12888 gives "passant <n, masc>: passer by" and then
+        // "passant <adj>: busy"; eng-fra has neither English word and no
+        // German word links them, so the frequency list alone (en.txt: "by"
+        // 100, "busy" 735, "passer" unlisted) put the side use "busy" first.
+        // fra-eng 6022-6025 "clinique <n, fem>: nursing home" and "clinique
+        // <adj>: clinical": the headword's own English word keeps its lead.
+        const QVector<DictdEntry> fraEng{
+            entry("clinique /klinik/ <n, fem>\nnursing home\n"),
+            entry("clinique /klinik/ <adj>\nclinical\n"),
+            entry("passant /pɑsɑ̃/ <n, masc>\npasser by\n"),
+            entry("passant /pɑsɑ̃/ <adj>\nbusy\n"),
+        };
+        const QVector<DictdEntry> engFra{entry("by the way /biːðwei/\nà propos, en passant\n")};
+        const WordRanks ranks = ranksOf({{"by", 100}, {"home", 160}, {"busy", 735}});
+        for (const bool finalRanking : {false, true}) {
+            QVector<DictdEntry> rows = fraEng;
+            addReverseTranslations(rows, engFra, ranks, {}, {}, {}, {}, {}, finalRanking);
+            QCOMPARE(find(rows, QStringLiteral("passant"))->translations, QStringList({"passer by", "busy"}));
+            QCOMPARE(find(rows, QStringLiteral("clinique"))->translations, QStringList({"clinical", "nursing home"}));
+        }
+    }
+
     void putsAVerbBeforeANounLeaderInAVerbsRow()
     {
         // fra-eng 5881-5882 lists "choyer <v>: coddle, pamper, pet" by the
