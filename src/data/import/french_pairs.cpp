@@ -1149,14 +1149,13 @@ void putLinkedPhraseOfFirstSenseBeforeLaterLeader(
 // <n, masc>: passer by" and "passant <adj>: busy") is ranked as one row, and
 // where the other direction neither confirms an item nor fills one in, and
 // no third pair of dictionaries links one, only the frequency list orders
-// the entries' words:
-// it favours a common word of a side use ("busy", usual only in "rue
-// passante") over the main entry's rarer or phrase-written word. The
-// dictionary lists the main entry first, and without other evidence that
-// order stands: the first entry's lead goes first. Not past a leader that
-// shares the headword's stem or looks like it: the headword's own English
-// word is the likelier main sense ("clinique <adj>: clinical" before
-// "clinique <n, fem>: nursing home").
+// the entries' words: it favours a common word of a side use ("busy", usual
+// only in "rue passante") over the main entry's rarer or phrase-written
+// word. The dictionary lists the main entry first, and without other
+// evidence that order stands: the first entry's lead goes first. Not past
+// a leader that shares the headword's stem or looks like it: the
+// headword's own English word is the likelier main sense ("clinique <adj>:
+// clinical" before "clinique <n, fem>: nursing home").
 void putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart(QVector<Candidate> &candidates, const QString &headword,
                                                              const QString &lead)
 {
