@@ -365,6 +365,22 @@ QString verbOfReflexive(const QString &item)
     return verb;
 }
 
+// Whether a row's items weigh as the translations of a phrase (see costOf):
+// a headword of several words. English often renders a French reflexive
+// verb by a phrase ("se coucher: go to bed", "se tromper: make a mistake"),
+// so the final ranking weighs a reflexive verb's items so too. The first
+// pass (`finalRanking` unset) only tells which English word each French
+// word means first, and that test compares the rows of different French
+// words: there a reflexive verb, one verb, weighs its items as a plain
+// verb's row does. Else "se retrancher: 1. give as an excuse, pretend"
+// would start with the phrase and "prétexter: give as an excuse, pretend"
+// with "pretend", and the reflexive would take the main-sense lead in
+// eng-fra's "give as an excuse: prétexter, se retrancher" by its form alone.
+bool itemsWeighAsPhraseTranslations(const QString &headword, bool finalRanking)
+{
+    return headword.contains(QLatin1Char(' ')) && (finalRanking || verbOfReflexive(headword).isEmpty());
+}
+
 double costOf(const QString &word, int placeBack, bool phraseHeadword, const WordRanks &ranks,
               bool unlistedCompound = false)
 {
@@ -1129,6 +1145,35 @@ void putLinkedPhraseOfFirstSenseBeforeLaterLeader(
         candidates.move(found - candidates.begin(), 0);
 }
 
+// A headword with several entries (a noun and an adjective: "passant
+// <n, masc>: passer by" and "passant <adj>: busy") is ranked as one row, and
+// where the other direction neither confirms an item nor fills one in, and
+// no third pair of dictionaries links one, only the frequency list orders
+// the entries' words: it favours a common word of a side use ("busy", usual
+// only in "rue passante") over the main entry's rarer or phrase-written
+// word. The dictionary lists the main entry first, and without other
+// evidence that order stands: the first entry's lead goes first. Not past
+// a leader that shares the headword's stem or looks like it: the
+// headword's own English word is the likelier main sense ("clinique <adj>:
+// clinical" before "clinique <n, fem>: nursing home").
+void putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart(QVector<Candidate> &candidates, const QString &headword,
+                                                             const QString &lead)
+{
+    if (lead.isEmpty() || candidates.isEmpty() || candidates.constFirst().word == lead)
+        return;
+    const QString folded = foldedLower(headword);
+    const QString leader = foldedLower(candidates.constFirst().word);
+    if (sharesStem(leader, folded) || looksAlike(leader, folded))
+        return;
+    if (std::any_of(candidates.begin(), candidates.end(),
+                    [](const Candidate &c) { return c.confirmed || c.linked || !c.own; }))
+        return;
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [&lead](const Candidate &c) { return c.word == lead; });
+    if (found != candidates.end())
+        candidates.move(found - candidates.begin(), 0);
+}
+
 // The words a French word is built on by a suffix ("ivresse" on
 // "ivre", "attaquant" on "attaquer", "lentement" on "lente" and "lent",
 // "pareillement" on "pareil"): the headword less the suffix, with the
@@ -1442,8 +1487,14 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
     // Merge the forward entries of one headword, keeping the first one's place.
     QVector<DictdEntry> merged;
     QHash<QString, qsizetype> position;
+    // The first entry's first item, of each headword with several entries
+    // (see putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart).
+    QHash<QString, QString> leadOfFirstEntry;
     for (DictdEntry &entry : forward) {
         const auto found = position.constFind(entry.headword);
+        if (found != position.constEnd() && !merged.at(*found).translations.isEmpty()
+            && !leadOfFirstEntry.contains(entry.headword))
+            leadOfFirstEntry.insert(entry.headword, merged.at(*found).translations.constFirst());
         if (found == position.constEnd()) {
             position.insert(entry.headword, merged.size());
             merged.append(std::move(entry));
@@ -1481,6 +1532,7 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
     for (DictdEntry &entry : merged) {
         const QVector<ReverseWord> back = backTo.value(entry.headword);
         const bool phraseHeadword = entry.headword.contains(QLatin1Char(' '));
+        const bool phraseCosts = itemsWeighAsPhraseTranslations(entry.headword, firstSenseFirst);
         QVector<Candidate> candidates;
         for (const QString &own : std::as_const(entry.translations)) {
             const auto found = std::find_if(back.begin(), back.end(),
@@ -1488,7 +1540,7 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
             const bool confirmed = found != back.end();
             const int placeBack = confirmed ? found->position : 0;
             candidates.append({own, true, confirmed,
-                               costOf(own, placeBack, phraseHeadword, targetRanks, unlistedCompound(own)), false,
+                               costOf(own, placeBack, phraseCosts, targetRanks, unlistedCompound(own)), false,
                                placeBack, confirmed && found->firstSense, confirmed && found->firstOfSorted,
                                confirmed && found->alone, confirmed && found->narrowed});
         }
@@ -1505,7 +1557,7 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
                 && isHeadwordLanguage(word.word) && !(links && links(entry.headword, word.word) > 0))
                 continue;
             candidates.append({word.word, false, true,
-                               costOf(word.word, word.position, phraseHeadword, targetRanks, unlistedCompound(word.word)),
+                               costOf(word.word, word.position, phraseCosts, targetRanks, unlistedCompound(word.word)),
                                false, word.position, word.firstSense, word.firstOfSorted, word.alone, word.narrowed});
         }
         // A word whose own row in the other direction starts with the
@@ -2010,6 +2062,8 @@ int addReverseTranslations(QVector<DictdEntry> &forward, const QVector<DictdEntr
         }
         if (!phraseHeadword)
             putOwnFirstTwinBeforeLeaderWithTwinOfItsOwn(candidates, entry, reverseItems, givesFirst);
+        putFirstEntrysLeadFirstWhereNothingTellsTheEntriesApart(candidates, entry.headword,
+                                                                leadOfFirstEntry.value(entry.headword));
 
         // Its own translations are all kept, filled-in ones up to the cap. Of
         // a French word spelt with and without its ligature ("œuf", "oeuf"),

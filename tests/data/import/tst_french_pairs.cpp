@@ -1963,6 +1963,74 @@ private Q_SLOTS:
         QCOMPARE(fraEng.constFirst().lastSense, QStringList({"blame", "rebuke", "reproach", "reprove"}));
     }
 
+    void weighsAReflexiveVerbsPhrasesAsAVerbsForItsMainSense()
+    {
+        // eng-fra 10117-10118 "give as an excuse: prétexter, se retrancher"
+        // and 14849-14850 "pretend: prétexter, se retrancher"; fra-eng
+        // 14095-14096 "prétexter: give as an excuse, pretend" and
+        // 16070-16072 "se retrancher: 1. give as an excuse, pretend
+        // 2. shelter". Weighed as a phrase's items, the reflexive's row
+        // started with the phrase, took the main-sense bonus in the English
+        // row and put "se retrancher" (entrench oneself) before "prétexter".
+        const QVector<DictdEntry> fraEng{
+            entry("prétexter /pʀetɛkste/ <v>\ngive as an excuse, pretend\n"),
+            entry("se retrancher /səʀətʀɑ̃ʃe/ <v>\n1. give as an excuse, pretend\n2. shelter\n"),
+        };
+        const QVector<DictdEntry> engFra{
+            entry("give as an excuse /givəzænikskjuːs/\nprétexter, se retrancher\n"),
+            entry("pretend /pritend/\nprétexter, se retrancher\n"),
+            entry("shelter /ʃeltər/\n1. abri\n2. refuge\n3. gîte\n"),
+        };
+        const WordRanks english =
+            ranksOf({{"as", 63}, {"an", 75}, {"give", 118}, {"excuse", 340}, {"pretend", 1567}, {"shelter", 3367}});
+        const auto firstOf = [](const QVector<DictdEntry> &rows, const char *headword) {
+            return find(rows, QString::fromUtf8(headword))->translations.constFirst();
+        };
+        const auto rankedRows = [&](bool finalRanking) {
+            QVector<DictdEntry> rows = fraEng;
+            addReverseTranslations(rows, engFra, english, {}, {}, {}, {}, {}, finalRanking);
+            return rows;
+        };
+        // The first pass: each verb's row starts with the commoner word.
+        const QVector<DictdEntry> firstPass = rankedRows(false);
+        QCOMPARE(firstOf(firstPass, "prétexter"), QStringLiteral("pretend"));
+        QCOMPARE(firstOf(firstPass, "se retrancher"), QStringLiteral("pretend"));
+        QVector<DictdEntry> rows = engFra;
+        addReverseTranslations(rows, fraEng, noRanks(), {}, {}, {},
+                               [&](const QString &french, const QString &english) {
+                                   const DictdEntry *row = find(firstPass, french);
+                                   return row && row->translations.value(0) == english;
+                               });
+        QCOMPARE(find(rows, QStringLiteral("give as an excuse"))->translations,
+                 QStringList({"prétexter", "se retrancher"}));
+        // The final ranking weighs the reflexive's items as a phrase's still.
+        QCOMPARE(firstOf(rankedRows(true), "se retrancher"), QStringLiteral("give as an excuse"));
+    }
+
+    void keepsTheFirstEntrysLeadWhereNothingTellsTheEntriesApart()
+    {
+        // fra-eng 12885-12888 gives "passant <n, masc>: passer by" and then
+        // "passant <adj>: busy"; eng-fra has neither English word and no
+        // German word links them, so the frequency list alone (en.txt: "by"
+        // 100, "busy" 735, "passer" unlisted) put the side use "busy" first.
+        // fra-eng 6022-6025 "clinique <n, fem>: nursing home" and "clinique
+        // <adj>: clinical": the headword's own English word keeps its lead.
+        const QVector<DictdEntry> fraEng{
+            entry("clinique /klinik/ <n, fem>\nnursing home\n"),
+            entry("clinique /klinik/ <adj>\nclinical\n"),
+            entry("passant /pɑsɑ̃/ <n, masc>\npasser by\n"),
+            entry("passant /pɑsɑ̃/ <adj>\nbusy\n"),
+        };
+        const QVector<DictdEntry> engFra{entry("by the way /biːðwei/\nà propos, en passant\n")};
+        const WordRanks ranks = ranksOf({{"by", 100}, {"home", 160}, {"busy", 735}});
+        for (const bool finalRanking : {false, true}) {
+            QVector<DictdEntry> rows = fraEng;
+            addReverseTranslations(rows, engFra, ranks, {}, {}, {}, {}, {}, finalRanking);
+            QCOMPARE(find(rows, QStringLiteral("passant"))->translations, QStringList({"passer by", "busy"}));
+            QCOMPARE(find(rows, QStringLiteral("clinique"))->translations, QStringList({"clinical", "nursing home"}));
+        }
+    }
+
     void putsAVerbBeforeANounLeaderInAVerbsRow()
     {
         // fra-eng 5881-5882 lists "choyer <v>: coddle, pamper, pet" by the
