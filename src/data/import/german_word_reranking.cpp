@@ -1166,6 +1166,133 @@ void putHeadsSetPhrasesAfterFullLines(QVector<const Candidate *> &list)
         list.insert(at++, phrase);
 }
 
+namespace {
+
+// How high on the German subtitle list a word stands to count as one of the
+// language's everyday words.
+constexpr int kEverydayGermanRank = 1000;
+
+// Whether a candidate heads a line tagged with a learned field that gives
+// the English word first, and its German word is a single everyday word
+// (kEverydayGermanRank) with no register, regional or age mark on either
+// side ("fest {adj} (Aggregatzustand) [phys.] | im festen Aggregatzustand
+// :: solid (aggregate state) | in the solid state"): the tag places the line
+// in a science, but a word that common is no field term; the line names one
+// of its plain senses. The line's further sections use the German word
+// again: a bare line ("Fehler {m} [min.] :: stain", "Auge {n} ... [techn.]
+// :: boss (foundry)") gives a trade's use of a common word, and a
+// figurative line ("Bild {n} [übtr.] | ... :: sight | ...") a loose one.
+// Nouns do not count: a field's line of a common noun names a thing of that
+// trade ("Fenster {n} [comp.] | ... :: (fixed inserted) box | ...").
+bool isEverydayHeadOfFieldLine(const Candidate &candidate, const WordRanks &ranks)
+{
+    const int rank = ranks.rank(candidate.german);
+    return candidate.first && candidate.germanFirst && !candidate.noun && candidate.germanSense == Sense::SpecialField
+           && candidate.sections >= 2 && candidate.germanNamedAgain && !candidate.figurative
+           && !candidate.englishSpecial && !candidate.fringe && !candidate.englishRegister
+           && !candidate.englishColloquial && !candidate.englishDated && !candidate.german.contains(u' ')
+           && rank > 0 && rank <= kEverydayGermanRank;
+}
+
+} // namespace
+
+// Puts an everyday German word of a field-tagged line (isEverydayHeadOfFieldLine)
+// that the row's kept places leave out right behind the row's first word,
+// where it is the same kind of word as that first word and commoner than
+// every other kept word. The field tag ranks the line among the tagged
+// senses, behind every plain line, however rare their words, so "solid"
+// kept "durchgehend" (a road marking) and "gediegen" and left out "fest".
+// The first word, which the ranking chose, keeps its place.
+void putEverydayHeadOfFieldLineInRow(QVector<const Candidate *> &list)
+{
+    if (list.isEmpty())
+        return;
+    const WordRanks &ranks = WordRanks::forLanguage(QStringLiteral("de"));
+    const KeptPlaces places = keptPlaces(list);
+    const qsizetype end = places.end - list.begin();
+    const int kind = kindOf(*list.first());
+    for (qsizetype j = end; j < list.size(); ++j) {
+        const Candidate *candidate = list.at(j);
+        if (kindOf(*candidate) != kind || places.words.contains(candidate->german.toLower())
+            || !isEverydayHeadOfFieldLine(*candidate, ranks))
+            continue;
+        const int rank = ranks.rank(candidate->german);
+        const bool commonest = std::all_of(places.firstAt.cbegin() + 1, places.firstAt.cend(), [&](qsizetype i) {
+            const int other = ranks.rank(list.at(i)->german);
+            return other == 0 || other > rank;
+        });
+        if (!commonest)
+            return;
+        list.remove(j);
+        list.insert(1, candidate);
+        return;
+    }
+}
+
+namespace {
+
+// Whether a candidate is the word of a noted bare noun line, one German
+// noun for the English word alone and at most its plural, with a note that
+// narrows it to one trade or use, and the subtitle list misses the noun
+// ("Ersatzseite {f} (Buchdruck) | Ersatzseiten {pl} :: cancel | cancels").
+// A listed noun ("Schritt" for "stride", "Stich" for "bite") is an everyday
+// word of its own sense of the English one.
+bool isNotedRareBareNounLine(const Candidate &candidate, const WordRanks &ranks)
+{
+    return candidate.first && candidate.noun && candidate.noted && candidate.germanFirst && candidate.germanAlone
+           && candidate.englishAlone && candidate.sections <= 2 && !candidate.englishMainEntry
+           && ranks.rank(candidate.german) == 0;
+}
+
+} // namespace
+
+// Gives the place of a noted bare noun line's word among the row's kept
+// places (isNotedRareBareNounLine) to the best ranked plain word of the
+// English word's main entry past them, where that entry
+// (markEnglishMainEntry) gives the English word as a verb and the ranking
+// put a verb first, and puts the noun right behind the kept places. The main entry names the verb's everyday senses on one line, so
+// its later synonyms, off the subtitle list, ranked behind a trade's noun
+// that is weak evidence for a word used mainly as a verb: "cancel" kept
+// "Ersatzseite" (a printer's replacement leaf) and left out "absagen" of
+// "etw. abbestellen; stornieren; absagen; abblasen [ugs.] {vt} [adm.] |
+// ... :: to cancel sth. | ...". A noun that another line of the list gives
+// as well keeps its place; a replacement with a register or field tag of
+// its own ("abblasen [ugs.]") does not count. Judged against the rows it
+// changed, rows led by a noun, or listed nouns, lost as many good words as
+// they gained ("Punkt" for "dot", "Schritt" for "stride").
+void giveNotedBareNounsPlaceToVerbMainEntryWord(QVector<const Candidate *> &list)
+{
+    if (list.isEmpty() || kindOf(*list.first()) != 1
+        || std::none_of(list.cbegin(), list.cend(),
+                        [](const Candidate *c) { return c->englishMainEntry && kindOf(*c) == 1; }))
+        return;
+    const WordRanks &ranks = WordRanks::forLanguage(QStringLiteral("de"));
+    const KeptPlaces places = keptPlaces(list);
+    const qsizetype end = places.end - list.begin();
+    if (end == list.size())
+        return;
+    const auto bare = std::find_if(places.firstAt.cbegin(), places.firstAt.cend(), [&](qsizetype i) {
+        const QString word = list.at(i)->german.toLower();
+        return isNotedRareBareNounLine(*list.at(i), ranks)
+               && std::count_if(list.cbegin(), list.cend(),
+                                [&word](const Candidate *c) { return c->german.toLower() == word; }) == 1;
+    });
+    if (bare == places.firstAt.cend())
+        return;
+    for (qsizetype j = end; j < list.size(); ++j) {
+        const Candidate *candidate = list.at(j);
+        if (candidate->englishMainEntry && kindOf(*candidate) == 1 && !isSpecial(*candidate) && !candidate->fringe
+            && !candidate->noted && !places.words.contains(candidate->german.toLower())) {
+            const qsizetype at = *bare;
+            const Candidate *bareWord = list.at(at);
+            list[at] = candidate;
+            list.remove(j);
+            list.insert(end, bareWord);
+            return;
+        }
+    }
+}
+
 } // namespace detail
 
 } // namespace vorbix::import

@@ -775,6 +775,16 @@ GermanSources germanSourcesFromTrans(const QByteArray &text, const QStringList &
         const QString unlisted = giveUnlistedLastPlaceToListedEntryHead(list);
         putCommonHeadOfDatedUseBeforeRareSynonyms(list);
         putHeadsSetPhrasesAfterFullLines(list);
+        // The words these two rules push past the kept places keep their
+        // German rows, as the words the rules above push out do.
+        const QSet<QString> keptBefore = keptPlaces(list).words;
+        putEverydayHeadOfFieldLineInRow(list);
+        giveNotedBareNounsPlaceToVerbMainEntryWord(list);
+        const QSet<QString> pushedOut = keptBefore - keptPlaces(list).words;
+        for (const Candidate *candidate : std::as_const(list)) {
+            if (pushedOut.contains(candidate->german.toLower()))
+                sources.ownLineHeads.insert(candidate->german + u'\n' + it.key());
+        }
         const QString sideUse = keepMutualMainEntryInRow(list, ownEntryOfGerman);
         // One spelling of words that differ only by case, in the place of the
         // better ranked. The spelling is the lower-case word when it is no

@@ -569,6 +569,8 @@ void putGeneralVerbEntryBeforeFieldGroupsVerb(QVector<const Candidate *> &list);
 void putNotedUsesAfterPlainLines(QVector<const Candidate *> &list);
 void putCommonHeadOfDatedUseBeforeRareSynonyms(QVector<const Candidate *> &list);
 void putHeadsSetPhrasesAfterFullLines(QVector<const Candidate *> &list);
+void putEverydayHeadOfFieldLineInRow(QVector<const Candidate *> &list);
+void giveNotedBareNounsPlaceToVerbMainEntryWord(QVector<const Candidate *> &list);
 QSet<QString> germanHeadsOfFullLines(const QByteArray &text);
 void giveRareBareNounsPlaceToCommonFullEntryWord(QVector<const Candidate *> &list,
                                                  const QHash<QString, const Candidate *> &ownEntries,

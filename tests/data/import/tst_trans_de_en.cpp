@@ -6238,6 +6238,68 @@ private Q_SLOTS:
         QVERIFY2(low.value(0) == QStringLiteral("low-value") && low.contains(QStringLiteral("base")),
                  qPrintable(low.join(u", ")));
     }
+    // A field-tagged line of an everyday German adjective that gives the
+    // English word first ("fest {adj} (Aggregatzustand) [phys.] | im festen
+    // Aggregatzustand :: solid (aggregate state) | ...", T:143381) ranks among
+    // the tagged senses, behind every plain line; the word comes right
+    // behind the row's first word rather than past the six places that
+    // "durchgehend" (a road marking, T:139273) and "gediegen" hold.
+    void putsAnEverydayWordOfAFieldLineInTheRow()
+    {
+        const QByteArray lines(
+            "fest {adj} (Aggregatzustand) [phys.] | im festen Aggregatzustand :: solid (aggregate state) | in the"
+            " solid state\nmassiv {adj} | halbmassiv {adj} :: solid; sturdy [Am.] | semisolid\nstabil; solide; ro"
+            "bust {adj} | eine stabile Tür; eine robuste Tür :: solid | a solid door\ndurchgehend; ununterbrochen"
+            " {adj} | durchgehende Linie :: solid | solid line\ngediegen; massiv {adj} :: solid; massive\nräumlic"
+            "h; körperlich {adj} (dreidimensional) :: solid (three-dimensional)\ndeftig {adj} (Essen) :: solid\n");
+        const QStringList row = germanItemsOf(lines, QStringLiteral("solid"));
+        QCOMPARE(row.value(0), QStringLiteral("massiv"));
+        QVERIFY2(row.value(1) == QStringLiteral("fest"), qPrintable(row.join(u", ")));
+    }
+    // A noted bare noun line ("Ersatzseite {f} (Buchdruck) | Ersatzseiten
+    // {pl} :: cancel | cancels", T:31902) gives its place in a row led by a
+    // verb to a plain later synonym of the English word's main entry
+    // ("absagen" of "etw. abbestellen; stornieren; absagen; abblasen [ugs.]
+    // {vt} [adm.] | ... :: to cancel sth. | ...", T:129226); the colloquial
+    // "abblasen" stays out. The lines that name "kündigen", "ausfallen",
+    // "tilgen" and "streichen" again make them commoner than "absagen", as
+    // the whole file does.
+    void givesANotedBareNounsPlaceToTheVerbMainEntrysWord()
+    {
+        const QByteArray lines(
+            "Ersatzseite {f} (Buchdruck) | Ersatzseiten {pl} :: cancel | cancels\nZahlungskarte {f}; Zahlkarte {f"
+            "} [fin.] | Zahlungskarten {pl}; Zahlkarten {pl} | eine Zahlkarte sperren | eine Zahlkarte (bankseiti"
+            "g) kündigen :: payment card | payment cards | to block a payment card | to cancel a payment card\net"
+            "w. abbestellen; stornieren; absagen; abblasen [ugs.] {vt} [adm.] | abbestellend; stornierend; absage"
+            "nd; abblasend | abbestellt; storniert; abgesagt; abgeblasen | bestellt ab; storniert; sagt ab; bläst"
+            " ab | bestellte ab; stornierte; sagte ab; blies ab | nicht abgesagt | eine Zeitung abbestellen | Ich"
+            " möchte den Newsletter abbestellen. :: to cancel sth. | canceling; cancelling | canceled; cancelled "
+            "| cancels | cancels | uncancelled | to cancel a newspaper subscription | I want to cancel the newsle"
+            "tter.\nabnehmen; abspecken {vi} | abnehmend; abspeckend | abgenommen; abgespeckt | Stellen streichen"
+            " :: to shed {shed; shed} | shedding | shed | to shed jobs\netw. ausfallen lassen {vt} | Man hat den "
+            "Zug ausfallen lassen. :: to cancel sth. | They have cancelled the train.\nausfallen {vi} (Technik) |"
+            " ausfallend | ausgefallen | kurz ausfallen :: to fail | failing | failed | to fail briefly\nausmerze"
+            "n; ausrotten; tilgen {vt} | ausmerzend; ausrottend; tilgend | ausgemerzt; ausgerottet; getilgt :: to"
+            " uproot | uprooting | uprooted\neine Wohnung kündigen {vt} (vom Mieter aus) | Wir haben die Wohnung "
+            "gekündigt. :: to give notice when you are moving out | We’ve given notice that we’re moving out of t"
+            "he flat.\n(Mitgliedschaft) kündigen {vt} | kündigend | gekündigt :: to cancel | cancelling; cancelin"
+            "g | cancelled; canceled\n(Eintragung) löschen {vt} | löschend | gelöscht :: to cancel | cancelling; "
+            "canceling | cancelled; canceled\nrückgängig machen {vt} (Auftrag) | rückgängig machend | rückgängig "
+            "gemacht :: to cancel | canceling; cancelling | canceled; cancelled\nstornieren {vt} | stornierend | "
+            "storniert | storniert | stornierte :: to cancel | canceling; cancelling | canceled; cancelled | canc"
+            "els | canceled; cancelled\netw. (ersatzlos) streichen; etw. tilgen; etw. annullieren {vt} [adm.] | s"
+            "treichend; tilgend; annullierend | gestrichen; getilgt; annulliert :: to cancel sth.; to delete sth."
+            " | canceling; deleting | canceled; deleted\n(Schuld) tilgen; abtragen {vt} | tilgend; abtragend | ge"
+            "tilgt; abgetragen :: to pay off | paying off | paid off\n");
+        const QStringList row = germanItemsOf(lines, QStringLiteral("cancel"));
+        QVERIFY2(row.indexOf(QStringLiteral("absagen")) >= 0 && row.indexOf(QStringLiteral("absagen")) < 6,
+                 qPrintable(row.join(u", ")));
+        QVERIFY2(row.indexOf(QStringLiteral("Ersatzseite")) < 0 || row.indexOf(QStringLiteral("Ersatzseite")) >= 6,
+                 qPrintable(row.join(u", ")));
+        QVERIFY2(row.indexOf(QStringLiteral("abblasen")) < 0 || row.indexOf(QStringLiteral("abblasen")) >= 6,
+                 qPrintable(row.join(u", ")));
+        QCOMPARE(row.value(0), QStringLiteral("stornieren"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTransDeEn)
