@@ -346,7 +346,8 @@ bool isCognate(const QString &german, const QString &english)
 // a main entry's single words follow its phrase
 // (putMainEntryWordsAfterItsPhrase); last, the word of a line the German
 // word heads goes before that of a bare line listing it as a later synonym
-// (putHeadedLineBeforeBareSynonymLine), and so the word of a full entry
+// (putHeadedLineBeforeBareSynonymLine) or of a bare line giving one word in
+// two forms (putOwnSpellingPairBeforeBareSynonymLine), and so the word of a full entry
 // whatever its field tag (putTaggedFullEntryBeforeBareSynonymLine), and a
 // noun's own plain line before another noun's full entry that narrows it by
 // a note (putOwnPlainLineBeforeNotedLaterSynonym); the word of the German
@@ -441,6 +442,7 @@ void rank(QVector<const Candidate *> &list, CandidateCommonness commonness, Side
         putPlainWordBeforeItsKind(list);
         putMainEntryWordsAfterItsPhrase(list);
         putHeadedLineBeforeBareSynonymLine(list, commonness);
+        putOwnSpellingPairBeforeBareSynonymLine(list, commonness);
         putTaggedFullEntryBeforeBareSynonymLine(list, commonness);
         putPlainHeadBeforeNotedHead(list);
         putSameWordOfFullEntryFirst(list);

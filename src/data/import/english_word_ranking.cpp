@@ -2,6 +2,7 @@
 // German-English table).
 
 #include "data/import/trans_de_en_internal.h"
+#include "data/import/edit_distance.h"
 
 #include <limits>
 
@@ -518,6 +519,60 @@ void putHeadedLineBeforeBareSynonymLine(QVector<const Candidate *> &list, Common
     });
 }
 template void putHeadedLineBeforeBareSynonymLine<CandidateCommonness>(QVector<const Candidate *> &list,
+                                                                      CandidateCommonness commonness);
+
+namespace {
+
+// Two spellings or endings of one word differ in a letter or two ("mitre",
+// "miter"; "perfecting", "perfection").
+constexpr int kMaxOtherFormDistance = 2;
+
+// Whether the line of a candidate gives its word's other spelling or ending
+// right after it ("mitre [Br.]; miter [Am.]", "perfecting; perfection"): the
+// line then gives one word alone, in its two forms, not one use of it among
+// others; country tags on such a pair name the spellings, not a narrower
+// use.
+bool givesOtherFormNext(const QVector<const Candidate *> &list, const Candidate &candidate)
+{
+    return std::any_of(list.cbegin(), list.cend(), [&candidate](const Candidate *other) {
+        return other->line == candidate.line && other->englishPlace == candidate.englishPlace + 1
+               && other->english != candidate.english
+               && editDistance(other->english, candidate.english) <= kMaxOtherFormDistance;
+    });
+}
+
+} // namespace
+
+// Puts the first word of a line the German word heads first where the
+// ranking chose the word of a bare line that gives the German word only as a
+// later synonym ("Schräge {f}; Schiefe {f}; Schrägung {f}; Gehrung {f};
+// Gehre {f} :: skew" before "Gehrung {f}; Gehre {f} [selten] (Eckverbindung)
+// :: mitre [Br.]; miter [Am.]"): such a line names its head's sense, which
+// the word only shares, while its own line names one word in its two forms,
+// the word's own sense. The ranking chose the other word for how often the
+// dictionary mentions it, and a trade's word is mentioned less often than a
+// general one. The own word is a single, plain word the dictionary mentions
+// often enough (kMinHeadedWordLines). Judged against the rows it changed, the
+// same without the pair of forms put as many side senses first as it mended
+// ("titanic" for "gigantisch", "munificence" for "Freigiebigkeit"), as
+// putHeadedLineBeforeBareSynonymLine does for a one-section line.
+template<typename Commonness>
+void putOwnSpellingPairBeforeBareSynonymLine(QVector<const Candidate *> &list, Commonness commonness)
+{
+    if (list.isEmpty() || list.first()->germanFirst || list.first()->sections > 1 || list.first()->clearMainEntry)
+        return;
+    const Candidate *top = list.first();
+    const auto own = std::find_if(list.begin() + 1, list.end(), [&list, top, &commonness](const Candidate *candidate) {
+        return candidate->first && candidate->germanFirst && commonness(*candidate) >= kMinHeadedWordLines
+               && candidate->english != top->english
+               && !candidate->english.contains(u' ') && (!candidate->wordClass.adverb || top->wordClass.adverb)
+               && !candidate->noted && !candidate->otherSense && !candidate->fringe && !isSpecial(*candidate)
+               && !candidate->englishRegister && !candidate->englishColloquial && !candidate->groupTagged
+               && !candidate->lineTagged && givesOtherFormNext(list, *candidate);
+    });
+    moveToFront(list, own);
+}
+template void putOwnSpellingPairBeforeBareSynonymLine<CandidateCommonness>(QVector<const Candidate *> &list,
                                                                       CandidateCommonness commonness);
 
 namespace {

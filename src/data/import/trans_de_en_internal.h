@@ -599,6 +599,8 @@ void putAdjectiveBeforeAdverb(QVector<const Candidate *> &list);
 void putLaterSynonymsAdjectiveBeforeAdverb(QVector<const Candidate *> &list);
 template<typename Commonness>
 void putHeadedLineBeforeBareSynonymLine(QVector<const Candidate *> &list, Commonness commonness);
+template<typename Commonness>
+void putOwnSpellingPairBeforeBareSynonymLine(QVector<const Candidate *> &list, Commonness commonness);
 void putLineFirstWordBeforeRegionalSlang(QVector<const Candidate *> &list);
 template<typename Commonness>
 void putTaggedFullEntryBeforeBareSynonymLine(QVector<const Candidate *> &list, Commonness commonness);

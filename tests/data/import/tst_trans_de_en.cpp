@@ -1548,6 +1548,40 @@ private Q_SLOTS:
                  qPrintable(items.join(u", ")));
     }
 
+    // A bare line that gives the German word as a later synonym names its
+    // head's sense; the word's own line that gives one English word in two
+    // spellings or endings names its own. "skew" (T:95063), met on more lines
+    // than "mitre", came first for "Gehrung" before the word's own line
+    // T:41487. An own line with one word alone leaves the ranking as it is
+    // ("generosity" of T:27110 stays before "munificence" of T:188328).
+    void putsOwnLineOfOneWordsTwoFormsBeforeBareLaterSynonym()
+    {
+        const QByteArray gehrung =
+            "Achsschrägung {f} :: axial skew\n"
+            "Bandschräglauf {m}; Schräglauf {m} (Tonband) | dynamischer Schräglauf :: tape skew; skew (audiotape) "
+            "| dynamic skew\n"
+            "Durchdringung {f}; Durchdringen {n} [math.] [phys.] | Durchdringungen {pl} | schiefwinkelige "
+            "Durchdringung :: penetration | penetrations | skew penetration\n"
+            "Gehrung {f}; Gehre {f} [selten] (Eckverbindung) :: mitre [Br.]; miter [Am.] (type of edge joint)\n"
+            "Gehrungsschnitt {f} | Gehrungsschnitte {pl} :: mitre cut [Br.]; miter cut [Am.] | miter cuts; mitre "
+            "cuts\n"
+            "Gehrungsverbindung {f} | Gehrungsverbindungen {pl} :: miter joint; mitre joint | miter joints; mitre "
+            "joints\n"
+            "Schräge {f}; Schiefe {f}; Schrägung {f}; Gehrung {f}; Gehre {f} :: skew\n";
+        const QStringList gehrungItems = englishItemsOf(
+            gehrung, {QStringLiteral("mitre"), QStringLiteral("miter"), QStringLiteral("skew")}, QStringLiteral("Gehrung"));
+        QVERIFY2(gehrungItems.value(0) == QStringLiteral("mitre"), qPrintable(gehrungItems.join(u", ")));
+
+        const QByteArray freigiebigkeit =
+            "Edelmut {m}; Großzügigkeit {f}; Generosität {f}; Freigebigkeit {f}; Freigiebigkeit {f} :: generosity\n"
+            "Freigiebigkeit {f} :: munificence\n";
+        const QStringList freigiebigkeitItems =
+            englishItemsOf(freigiebigkeit, {QStringLiteral("generosity"), QStringLiteral("munificence")},
+                           QStringLiteral("Freigiebigkeit"));
+        QVERIFY2(freigiebigkeitItems.value(0) == QStringLiteral("generosity"),
+                 qPrintable(freigiebigkeitItems.join(u", ")));
+    }
+
     // A noun's own entry goes back before a verb spelt like its plural that
     // stood level with it but for how common the words are: "trompeten" was
     // counted on every line of "Trompeten" too ("mit Pauken und Trompeten",
