@@ -355,7 +355,9 @@ bool isCognate(const QString &german, const QString &english)
 // list, and a plain line's word it heads before that of another word's
 // line of phrases (putOwnPlainLineBeforeSideUse); a noun's plain line with
 // its plural goes before a main entry that a note narrows to one country's
-// word (putPlainPluralLineBeforeNotedMainEntry).
+// word (putPlainPluralLineBeforeNotedMainEntry); a word that a noted phrase
+// at the top and two more of the German word's phrases share goes before
+// them (putWordSharedByNotedPhrasesFirst).
 void rank(QVector<const Candidate *> &list, CandidateCommonness commonness, Side side,
           QHash<QString, int> &phraseRanks)
 {
@@ -467,6 +469,7 @@ void rank(QVector<const Candidate *> &list, CandidateCommonness commonness, Side
         putOwnPlainLineBeforeSideUse(list);
         putPlainPluralLineBeforeNotedMainEntry(list);
         putLaterSynonymsPhraseLineWordsLast(list);
+        putWordSharedByNotedPhrasesFirst(list);
     }
 }
 

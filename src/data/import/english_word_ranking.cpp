@@ -1707,6 +1707,74 @@ void putPlainPluralLineBeforeNotedMainEntry(QVector<const Candidate *> &list)
     moveToFront(list, plain);
 }
 
+namespace {
+
+// Whether `word`, a single word, stands as a whole word in the English
+// phrase ("drive" in "drive train" and in "geared motor drive").
+bool phraseContainsWord(const QString &phrase, const QString &word)
+{
+    if (!phrase.contains(u' ') || word.contains(u' '))
+        return false;
+    const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.cbegin(), words.cend(),
+                       [&word](const QString &part) { return part.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
+// How many more of a German word's phrases must contain a word besides the
+// phrase in question before the word counts as the thing they all name
+// kinds or parts of. Two or three are often a verb's forms with particles
+// ("open up" and "opened up") or a few set terms of one field ("mesh size",
+// "mesh number", "opening of mesh"), which the plain word does not stand for.
+constexpr int kPhrasesSharingWord = 4;
+
+} // namespace
+
+QString wordManyPhrasesShare(const QVector<const Candidate *> &list, const QString &phrase)
+{
+    if (!phrase.contains(u' '))
+        return {};
+    for (const Candidate *candidate : list) {
+        const QString &word = candidate->english;
+        if (word.contains(u' ') || !phraseContainsWord(phrase, word))
+            continue;
+        QSet<QString> phrases;
+        for (const Candidate *other : list) {
+            if (other->english.compare(phrase, Qt::CaseInsensitive) != 0 && phraseContainsWord(other->english, word))
+                phrases.insert(other->english.toLower());
+        }
+        if (phrases.size() >= kPhrasesSharingWord)
+            return word;
+    }
+    return {};
+}
+
+// Puts a plain English word first where the ranking chose a phrase that a
+// note narrows and that contains the word, and many more of the German
+// word's phrases contain it too ("Antrieb {m} (Getriebe) :: drive train"
+// before "drive" of "Antriebsmaschine {f}; Antriebsmotor {m}; Antrieb {m}
+// [auto] [mach.] | ... :: drive motor; drive; power unit | ...", beside
+// "drive assembly", "drive unit", "geared motor drive"): the phrases name
+// kinds and parts of one thing, and the word they share, given alone with
+// no tag or note, names the German word's general sense. A few phrases
+// that contain another candidate are often set terms in their own right
+// (see kPhrasesSharingWord).
+void putWordSharedByNotedPhrasesFirst(QVector<const Candidate *> &list)
+{
+    if (list.size() < 4)
+        return;
+    const Candidate *top = list.first();
+    if (!top->noted || !top->english.contains(u' ') || top->mainEntry || top->clearMainEntry)
+        return;
+    const QString word = wordManyPhrasesShare(list, top->english);
+    if (word.isEmpty())
+        return;
+    const auto shared = std::find_if(list.begin() + 1, list.end(), [&word](const Candidate *candidate) {
+        return candidate->english == word && !candidate->noted && !candidate->fringe && !candidate->englishRegister
+               && !candidate->englishColloquial && !candidate->otherSense;
+    });
+    moveToFront(list, shared);
+}
+
 } // namespace detail
 
 } // namespace vorbix::import

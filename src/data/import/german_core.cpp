@@ -65,6 +65,19 @@ bool containsIgnoringCase(const QStringList &list, const QString &word)
                        [&word](const QString &item) { return item.compare(word, Qt::CaseInsensitive) == 0; });
 }
 
+// Whether an English phrase contains `word` as one of its words ("drive
+// train" and "drive"): the phrase names one kind or part of what the word
+// names. Where the ranking put such a core word first, the phrase that would
+// take its place names a narrower thing, not the German word's sense.
+bool namesKindOfWord(const QString &phrase, const QString &word)
+{
+    if (!phrase.contains(u' ') || word.contains(u' '))
+        return false;
+    const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.cbegin(), words.cend(),
+                       [&word](const QString &part) { return part.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
 
 int capRows(QVector<ImportRow> &rows, int maxRows, const WordFrequencies &frequencies)
@@ -295,6 +308,22 @@ GermanCore selectGermanCore(const QStringList &coreEnglish, const GermanSources 
             // by another word is left to the rule below.
             if (first != english.cend() && headedSense(english.first()) && !headedSense(*first)
                 && onHeadedLine(*first) && !containsIgnoringCase(confirmedHere, *first))
+                first = english.cend();
+            // Nor a phrase that contains the word itself on a line the German
+            // word heads that a note narrows, where many more of the German
+            // word's phrases share the word ("Antrieb {m} (Getriebe) :: drive
+            // train" for "drive", beside "drive unit", "drive motor", ...):
+            // the note and the phrase name one kind or part of the thing
+            // (namesKindOfWord). With any such phrase, or with only a few
+            // sharing the word, as many set phrases went after their bare
+            // word ("rate" before "exchange rate" for "Wechselkurs", "open"
+            // before "open up" for "erschließen") as it mended.
+            const auto notedHeadedPhrase = [&](const QString &word) {
+                return std::any_of(variants.begin(), variants.end(), [&](const QString &variant) {
+                    return sources.notedHeadedPhrases.contains(variant + u'\n' + word);
+                });
+            };
+            if (first != english.cend() && notedHeadedPhrase(*first) && namesKindOfWord(*first, english.first()))
                 first = english.cend();
             if (first != english.cend()
                 && !(headedSense(english.first()) && !english.first().contains(u' ') && first->contains(u' ')

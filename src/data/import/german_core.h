@@ -66,6 +66,12 @@ struct GermanSources
     // {f} (Gussfehler in der Gießerei) [techn.] :: blowhole; ..." gives
     // "blowhole" only narrowed).
     QSet<QString> plainFirstSenses;
+    // With own senses: "German\nEnglish" for an English phrase given first
+    // on a line the German word heads that a note narrows, holding a word
+    // that many more of the German word's phrases share ("Antrieb {m}
+    // (Getriebe) :: drive train" beside "drive unit", "drive motor", ...):
+    // the name of one kind or part of the thing that word names.
+    QSet<QString> notedHeadedPhrases;
     // With own senses: "German\nEnglish" for an English word that only
     // repeats another of the German word's senses with a preposition after
     // it ("recover from" beside "recover" for "sich erholen"), is misspelt

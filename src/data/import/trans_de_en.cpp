@@ -165,6 +165,7 @@ void joinGermanRows(GermanSources &into, GermanSources &&piece)
     into.headedSenses.unite(piece.headedSenses);
     into.headedLineWords.unite(piece.headedLineWords);
     into.plainFirstSenses.unite(piece.plainFirstSenses);
+    into.notedHeadedPhrases.unite(piece.notedHeadedPhrases);
     into.spoiltSenses.insert(piece.spoiltSenses);
 }
 
@@ -1259,6 +1260,9 @@ GermanSources germanSourcesFromTrans(const QByteArray &text, const QStringList &
                 if (candidate->first && !candidate->noted && !candidate->fringe && !isSpecial(*candidate)
                     && !candidate->englishRegister && !candidate->englishColloquial)
                     rows.plainFirstSenses.insert(it.key() + u'\n' + candidate->english);
+                if (candidate->first && candidate->germanFirst && candidate->noted
+                    && !wordManyPhrasesShare(it.value(), candidate->english).isEmpty())
+                    rows.notedHeadedPhrases.insert(it.key() + u'\n' + candidate->english);
             }
             markRepeatedOrSpoiltEnglishItems(english, it.key(), englishWordList, rows);
             markForeignWordsAndPairedSingulars(english, it.key(), englishWordList, foreignWordUses, pairSingulars,

@@ -640,6 +640,11 @@ void putOwnPlainLineBeforeSideUse(QVector<const Candidate *> &list);
 void putPlainPluralLineBeforeNotedMainEntry(QVector<const Candidate *> &list);
 void putLaterSynonymsPhraseLineWordsLast(QVector<const Candidate *> &list);
 void putOwnLineBeforeFieldGroupsWordOfNoun(QVector<const Candidate *> &list, const QSet<QString> &nounEntryWords);
+void putWordSharedByNotedPhrasesFirst(QVector<const Candidate *> &list);
+// The single word of an English phrase that many more of the German word's
+// candidate phrases contain as a whole word ("drive" of "drive train"
+// beside "drive unit", "drive motor", ...); empty when there is none.
+QString wordManyPhrasesShare(const QVector<const Candidate *> &list, const QString &phrase);
 
 // Describing the synonyms of a line: senses, notes, prepositions
 // (trans_de_en_synonyms.cpp).

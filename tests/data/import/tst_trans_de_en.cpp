@@ -6216,6 +6216,22 @@ private Q_SLOTS:
             "Ausländer {m} | Fremder {m} :: outlander [mainly Am.] | outlander [mainly Am.]\n")
             << QStringList{QStringLiteral("alien")} << QStringLiteral("Ausländer") << QStringLiteral("non-national")
             << QStringLiteral("outlander");
+        // T:7007 narrows "drive train" by a note; T:7011, T:7012, T:7026 and
+        // T:7047 give many more phrases of "drive", and T:7047 "drive" alone.
+        QTest::newRow("Antrieb: the word many phrases share before a noted phrase of it")
+            << QByteArray(
+            "Antrieb {m} (Getriebe) :: drive train\n"
+            "Antrieb {m} (Motor über Getriebe) [mach.] :: geared motor drive\n"
+            "Antrieb {m} (Motor über Riemen) [mach.] :: belted motor drive\n"
+            "Antriebseinheit {f}; Antrieb {m} (Baugruppe) [mach.] | Antriebseinheiten {pl}; Antriebe {pl} :: drive"
+            " assembly; drive unit; drive system | drive assemblies; drive units; drive systems\n"
+            "Antriebsmaschine {f}; Antriebsmotor {m}; Antrieb {m} [auto] [mach.] | Antriebsmaschinen {pl}; Antrie"
+            "bsmotoren {pl}; Antriebe {pl} | Brennstoffzellenantrieb {m} | Druckluftantrieb {m} | elektrische Ant"
+            "riebe | Kurvenantrieb {m} | umrichtergespeister Antrieb :: drive motor; drive; power unit | drive mot"
+            "ors; drives; power units | fuel-cell drive; fuel-cell power unit | pneumatic drive; compressed-air dr"
+            "ive | electrical drives | cam drive | inverter-fed drive\n")
+            << QStringList{QStringLiteral("drive")} << QStringLiteral("Antrieb") << QStringLiteral("drive")
+            << QStringLiteral("drive train");
     }
     void putsTheOwnPlainMainEntryBeforeASideUse()
     {
